@@ -6,7 +6,7 @@
 #pragma once
 
 #include <hud/cfg.hpp>
-#include <hud/gfx/renderer.hpp>
+#include <hud/gfx/color.hpp>
 
 namespace hud::gfx {
 
@@ -26,20 +26,27 @@ inline u32 columnOffset(u32 x) {
     return x / 32 * kBlockPixels + x % 32 / 16 * 128 + x % 16 / 8 * 16 + x % kRunLength;
 }
 
-/// `color` laid over `old` as far as its own alpha says. The result gets `resultAlpha`.
-inline u16 blend(Color old, Color color, u8 resultAlpha) {
-    return Color(Renderer::blendColor(old.r, color.r, color.a),
-                 Renderer::blendColor(old.g, color.g, color.a),
-                 Renderer::blendColor(old.b, color.b, color.a), resultAlpha)
-        .rgba;
+inline constexpr u16 kAlphaBits = 0xF000;
+
+/// `Renderer::blendColor` of red, green and blue at once; the alpha bits of the result are 0.
+constexpr u16 blendChannels(u16 src, u16 dst, u32 alpha) {
+    // Each channel gets a byte of its own, 0x000G0B0R, where a sum of up to 15 x 15 has room.
+    constexpr u32 kChannels = 0x0F0F0F;
+    const auto spread = [](u32 pixel) { return (pixel | pixel << 12) & kChannels; };
+
+    // In that range n / 15 is (m + m / 16) / 16 with m = n + 1, and that takes only shifts.
+    const u32 m = spread(dst) * alpha + spread(src) * (15 - alpha) + 0x010101;
+    const u32 quotients = (m + (m >> 4 & kChannels)) >> 4 & kChannels;
+    return (quotients | quotients >> 12) & ~kAlphaBits;
 }
 
-inline void blendKeepingAlpha(u16& pixel, Color color) {
-    pixel = blend(pixel, color, Color(pixel).a);
+/// Blends `color` in as far as `alpha` says, in place of its own.
+inline void blendKeepingAlpha(u16& pixel, Color color, u32 alpha) {
+    pixel = blendChannels(pixel, color.rgba, alpha) | (pixel & kAlphaBits);
 }
 
 inline void blendTakingAlpha(u16& pixel, Color color) {
-    pixel = blend(pixel, color, color.a);
+    pixel = blendChannels(pixel, color.rgba, color.a) | (color.rgba & kAlphaBits);
 }
 
 } // namespace hud::gfx

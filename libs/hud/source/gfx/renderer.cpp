@@ -160,7 +160,7 @@ void Renderer::setPixel(s32 x, s32 y, Color color) {
 
 void Renderer::setPixelBlendSrc(s32 x, s32 y, Color color) {
     if (u16* pixel = findPixel(x, y))
-        blendKeepingAlpha(*pixel, color);
+        blendKeepingAlpha(*pixel, color, color.a);
 }
 
 void Renderer::setPixelBlendDst(s32 x, s32 y, Color color) {

@@ -118,9 +118,8 @@ void Renderer::drawGlyph(s32 codepoint, s64 x, s64 y, Color color, const stbtt_f
         const u8* coverage = &glyphBmp[(line - y) * width];
         for (u32 column = area.left; column < area.right; ++column) {
             // Most of a glyph's box is empty, and blending with alpha 0 changes nothing.
-            if (const u8 ink = coverage[column - x] >> 4; ink != 0)
-                blendKeepingAlpha(row[columnOffset(column)],
-                                  Color(color.r, color.g, color.b, ink * color.a / 15));
+            if (const u32 ink = coverage[column - x] >> 4; ink != 0)
+                blendKeepingAlpha(row[columnOffset(column)], color, ink * color.a / 15);
         }
     }
 }

@@ -50,13 +50,12 @@ Ini* Ini::parseFile(const std::string& path) {
 
     // A stream is too large for the smallest stacks that this runs on.
     const auto content = std::make_unique<std::istringstream>(std::move(*text));
-    return _parseContent(*content, "");
+    std::unique_ptr<Ini> ini(_parseContent(*content, ""));
+    // A stream that runs out of memory just ends early.
+    return content->bad() ? nullptr : ini.release();
 }
 
 Ini* Ini::_parseContent(std::istream& content, std::string magic) {
-    // Otherwise a stream hides running out of memory, and the text would seem to end early.
-    content.exceptions(std::ios::badbit);
-
     auto ini = std::make_unique<Ini>();
     ini->magic = std::move(magic);
     for (std::string line; std::getline(content, line);) {

@@ -6,8 +6,10 @@ namespace hud::gfx {
 
 /// A colour in the framebuffer's pixel format. As a raw word it reads 0xABGR; alpha 15 is opaque.
 struct Color {
-    union {
-        __extension__ struct { u16 r : 4, g : 4, b : 4, a : 4; };
+    __extension__ union {
+        struct {
+            u16 r : 4, g : 4, b : 4, a : 4;
+        };
         u16 rgba;
     };
 
