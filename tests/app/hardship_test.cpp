@@ -111,6 +111,22 @@ TEST_F(HardshipTest, BStoresEachRowOnceWhileTheServicesAreOpenAndALateHideNothin
                             commit, commit, commit, commit, "pmshellExit", "nsExit", "pminfoExit"));
 }
 
+TEST_F(HardshipTest, SwitchStaysOnWhenTheModuleWillNotStop) {
+    host::setModuleState(host::ModuleState::Running);
+    CallLog log;
+    log.fail("pmshellTerminateProgram");
+    {
+        const Program program(hzctlMain, {"--skipCombo"});
+        awaitOpen();
+        for (const u64 key : {KEY_A, KEY_A, KEY_B}) {
+            awaitFrames(2);
+            program.press(key);
+        }
+    }
+    EXPECT_EQ(log.count("pmshellTerminateProgram"), 2);
+    EXPECT_EQ(log.count("pmshellLaunchProgram"), 0);
+}
+
 constexpr u64 kPlayed[] = {kGame, 0x0100ABCD00010000, host::kHomeMenuId};
 
 /// One thread of the storm: it does things at random moments until the program has ended.

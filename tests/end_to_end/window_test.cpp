@@ -71,7 +71,9 @@ protected:
             number = server.readLine();
         display = "DISPLAY=:" + number;
 
-        overlay.emplace(std::vector{display, kOverlay});
+        // Left to look for a desktop's message bus, the D-Bus library leaks when it finds none.
+        overlay.emplace(
+            std::vector<std::string>{display, "DBUS_SESSION_BUS_ADDRESS=disabled:", kOverlay});
         ASSERT_TRUE(eventually(windowIsUp));
         send({"search", "--name", "hzctl-Overlay", "windowfocus", "--sync"});
         send({"key", "l+s+Down"});

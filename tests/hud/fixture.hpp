@@ -35,16 +35,17 @@ protected:
         void update() override {
             const int alpha = a(0xF000).a;
             s_test->log.note("alpha " + std::to_string(alpha));
-            s_test->onFrame(alpha);
             if (s_test->m_testOver)
                 hud::Overlay::get()->close();
+            else
+                s_test->onFrame(alpha);
         }
 
         bool handleInput(u64 down, u64 held, touchPosition touch, JoystickPosition left,
                          JoystickPosition right) override {
             if (down != 0)
                 s_test->log.note("keys " + m_name + " " + std::to_string(down));
-            return s_test->onInput({down, held, touch, left, right});
+            return !s_test->m_testOver && s_test->onInput({down, held, touch, left, right});
         }
 
     private:
@@ -133,6 +134,7 @@ protected:
 
 private:
     static inline LoopFixture* s_test = nullptr;
+    /// From then on the overlay closes, and leaves alone the hooks that may use the test's locals.
     std::atomic<bool> m_testOver = false;
 };
 

@@ -167,9 +167,8 @@ void runWindow() {
     boot();
     serve(window);
 
-    // No SDL_Quit: the process is about to end, and unloading SDL's libraries would make what they
-    // still hold look leaked.
     SDL_DestroyWindow(window);
+    SDL_Quit();
 }
 
 } // namespace host
