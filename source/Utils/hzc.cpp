@@ -153,10 +153,11 @@ s32 getConfigValuePos(const std::vector<std::string>& values, const std::string&
 }
 
 void ChangeConfiguration(const ValueListItem* item, u64 programId, bool keepValue) {
-    // Parsing comes before creating: an empty new file would hide the copy that an interrupted
-    // write has left aside.
-    std::unique_ptr<Ini> config = parseConfig();
-    if (!config) {
+    // Only a file known to be absent is created: an empty new one would hide the copy that an
+    // interrupted write has left aside.
+    bool absent = false;
+    std::unique_ptr<Ini> config(Ini::parseFile(kConfigFile, absent));
+    if (absent) {
         createFile(kConfigFolder, kConfigFile, "a");
         config = parseConfig();
     }

@@ -69,6 +69,27 @@ TEST_F(FileTest, FailedReadGivesNoDocument) {
     EXPECT_EQ(Ini::parseFile("/proc/self/mem"), nullptr) << "opens, and fails to read";
 }
 
+TEST_F(FileTest, AbsentMeansThatNeitherTheFileNorACopyAsideExists) {
+    writeFile("sdmc:/aside.ini.inidoc-old", kOld);
+    // A link to itself exists, and can't be opened.
+    fs::create_symlink("loop.ini", "sdmc:/loop.ini");
+    fs::create_symlink("loop.ini", "sdmc:/loop-aside.ini.inidoc-old");
+    const std::pair<const char*, bool> cases[] = {
+        {"sdmc:/missing.ini", true},
+        {"sdmc:/missing/test.ini", true},
+        {kPath, false},
+        {"sdmc:/aside.ini", false},
+        {"sdmc:/loop.ini", false},
+        {"sdmc:/loop-aside.ini", false},
+        {"sdmc:/config", false},
+    };
+    for (const auto& [path, expected] : cases) {
+        bool absent = !expected;
+        delete Ini::parseFile(path, absent);
+        EXPECT_EQ(absent, expected) << path;
+    }
+}
+
 TEST_F(FileTest, WriteReplacesTheFileAndThenCommits) {
     log.intercept("fsdevCommitDevice", [&] {
         log.note("committed " + parsed());

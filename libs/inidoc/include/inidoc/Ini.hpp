@@ -26,6 +26,11 @@ public:
     /// bytes are acceptable: malformed lines are ignored.
     static Ini* parseFile(const std::string& path);
 
+    /// The same, and sets `absent` to whether it is known that there is nothing to read: neither
+    /// the file nor the copy that an interrupted `writeToFile` leaves aside. After any other
+    /// failure the text may still be there, and creating or writing the file would lose it.
+    static Ini* parseFile(const std::string& path, bool& absent);
+
     /// The document's text in normal form.
     std::string build() const;
 

@@ -42,7 +42,12 @@ Ini::~Ini() {
 }
 
 Ini* Ini::parseFile(const std::string& path) {
-    std::optional<std::string> text = readWholeFile(path);
+    bool absent = false;
+    return parseFile(path, absent);
+}
+
+Ini* Ini::parseFile(const std::string& path, bool& absent) {
+    std::optional<std::string> text = readWholeFile(path, absent);
     if (!text)
         return nullptr;
     if (text->starts_with(kByteOrderMark))

@@ -60,11 +60,14 @@ bool renameOver(const std::string& draft, const std::string& path, const std::st
 
 } // namespace
 
-std::optional<std::string> readWholeFile(const std::string& path) {
+std::optional<std::string> readWholeFile(const std::string& path, bool& absent) {
+    // Made first, so that no string is freed between an `fopen` and the look at its `errno`.
+    const std::string aside = asidePath(path);
     File file(std::fopen(path.c_str(), "rb"));
     // A process that died between two renames has left the only copy aside.
     if (!file && errno == ENOENT)
-        file.reset(std::fopen(asidePath(path).c_str(), "rb"));
+        file.reset(std::fopen(aside.c_str(), "rb"));
+    absent = !file && errno == ENOENT;
     if (!file)
         return std::nullopt;
 

@@ -6,8 +6,9 @@
 
 namespace inidoc {
 
-/// All the bytes of the file, or nothing when any of them can't be read.
-std::optional<std::string> readWholeFile(const std::string& path);
+/// All the bytes of the file, or nothing when any of them can't be read. `absent` is set to whether
+/// the file system said that neither the file nor its copy aside exists.
+std::optional<std::string> readWholeFile(const std::string& path, bool& absent);
 
 /// Gives the file the content `text`. When this fails, or the process dies in it, `readWholeFile`
 /// still finds the old content or the new.
