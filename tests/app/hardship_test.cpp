@@ -103,6 +103,7 @@ TEST_F(HardshipTest, BStoresEachRowOnceWhileTheServicesAreOpenAndALateHideNothin
     {
         const Program program(hzctlMain, {"--skipCombo"});
         awaitOpen();
+        awaitFrames(2);
         program.press(KEY_B);
     }
     const char* commit = "fsdevCommitDevice";

@@ -60,7 +60,8 @@ TEST_F(RuntimeTest, WithNeitherDisplayNorScriptItSaysSo) {
 TEST_F(RuntimeTest, CardIsInTheConsoleFolderAndShotsAreWhereTheProgramStarted) {
     fs::create_directories("elsewhere/sdmc:/config");
     const Outcome outcome =
-        runScript("module running\nboot\nwait open\npress B\nwait exit\nshot last frame.png\n",
+        runScript("module running\nboot\nwait open\nwait frames 2\npress B\nwait exit\n"
+                  "shot last frame.png\n",
                   {"HZCTL_CONSOLE=elsewhere", kOverlay, "--skipCombo"});
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_TRUE(fs::exists("elsewhere/" + kConfigFile));

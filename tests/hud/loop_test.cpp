@@ -165,6 +165,31 @@ TEST_F(LoopTest, PressesWhileHiddenOrFadingNeverArrive) {
     EXPECT_THAT(log.matching({"keys"}), ElementsAre("keys first 8"));
 }
 
+TEST_F(LoopTest, WithoutAFadeInOnlyPressesFromTheFirstFrameOnArrive) {
+    const auto pressOnMainThread = [](u64 keys) {
+        host::queueTap(host::Input::holding(keys));
+        await("the input scan", host::allInputScanned);
+    };
+    log.intercept("viInitialize", [=]() -> Result {
+        pressOnMainThread(KEY_A);
+        return 0;
+    });
+    onShow = [=] { pressOnMainThread(KEY_X); };
+    // The transparent frame that comes before the panel's first.
+    log.intercept("framebufferEnd", [=]() -> Result {
+        if (host::framesPresented() == 0)
+            pressOnMainThread(KEY_R);
+        return 0;
+    });
+    onFrame = [=](int) {
+        if (host::framesPresented() == 1)
+            pressOnMainThread(KEY_Y);
+    };
+    start({"--skipCombo"});
+    awaitNote("keys");
+    EXPECT_THAT(log.matching({"keys"}), ElementsAre("keys first 8"));
+}
+
 TEST_F(LoopTest, BAndTheCombinationOnTheLastFrameOfAFadeOutAreDropped) {
     onFrame = [&](int alpha) {
         if (alpha == 0) {

@@ -56,6 +56,7 @@ void MainLoop::run(std::unique_ptr<Overlay> overlay, LaunchFlags launchFlags, in
 
         beginCycle(*overlay);
         overlay->clearScreen();
+        dropEarlyPresses();
         do {
             overlay->loop();
             dispatchInput(*overlay);
@@ -76,6 +77,13 @@ void MainLoop::beginCycle(Overlay& overlay) {
     m_shData.overlayOpen = true;
     hlp::requestForeground(true);
     overlay.show();
+}
+
+/// What was pressed before the panel showed was not meant for it, and there may be no fade-in to
+/// drop it.
+void MainLoop::dropEarlyPresses() {
+    const std::scoped_lock lock(m_shData.dataMutex);
+    m_shData.keysDownPending = 0;
 }
 
 void MainLoop::dispatchInput(Overlay& overlay) {

@@ -20,6 +20,7 @@ public:
 
 private:
     void beginCycle(Overlay& overlay);
+    void dropEarlyPresses();
     void dispatchInput(Overlay& overlay);
     void endCycle(Overlay& overlay);
     void joinThreads();
