@@ -21,6 +21,7 @@ TEST_F(InputTest, CombinationIsWhatTheFileNames) {
     const std::pair<const char*, u64> cases[] = {
         {"[overlays]\nkey_combo=ZL+ZR\n", 0x300},
         {" [ overlays ]\r\n\tkey_combo = z l + zr\r\n", 0x300},
+        {"\xEF\xBB\xBF[overlays]\nkey_combo=ZL+ZR\n", 0x300},
         {"[overlays]\nkey_combo=A+B+X+Y+LS+RS+L+R", 0xFF},
         {"[overlays]\nkey_combo=PLUS+MINUS+DLEFT+DUP+DRIGHT+DDOWN", 0xFC00},
         {"[overlays]\nkey_combo=SL", 0x5000000},
@@ -66,6 +67,12 @@ TEST_F(InputTest, CombinationMaySpanControllersAndDoesNotRepeat) {
     host::queueInput(input);
     awaitNote("keys first 8");
     EXPECT_EQ(log.count("onHide"), 0);
+}
+
+TEST_F(InputTest, PollerSleepsTwentyMillisecondsBetweenScans) {
+    start();
+    awaitNote("svcSleepThread");
+    EXPECT_THAT(log.matching({"svcSleepThread"}), testing::Each("svcSleepThread(20000000)"));
 }
 
 TEST_F(InputTest, ScreenSeesHeldKeysTouchAndTheHandheldSticks) {

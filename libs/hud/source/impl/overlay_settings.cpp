@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include <sys/stat.h>
 
@@ -16,6 +17,7 @@ namespace {
 constexpr const char* kSettingsPath = "sdmc:/config/overlays/config.ini";
 constexpr const char* kSettingsSection = "overlays";
 constexpr const char* kLaunchComboKey = "key_combo";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct Close {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -40,9 +42,11 @@ std::optional<std::string> readFile(const char* path) {
 } // namespace
 
 void parseOverlaySettings(u64& launchCombo) {
-    const std::optional<std::string> configFileData = readFile(kSettingsPath);
+    std::optional<std::string> configFileData = readFile(kSettingsPath);
     if (!configFileData)
         return;
+    if (configFileData->starts_with(kByteOrderMark))
+        configFileData->erase(0, kByteOrderMark.size());
 
     hlp::ini::IniData parsedConfig = hlp::ini::parseIni(*configFileData);
     launchCombo = 0;
