@@ -19,6 +19,14 @@ protected:
     CallLog log;
 };
 
+TEST(ClockTableTest, OffersExactlyTheClocksThatTheModuleKnows) {
+    EXPECT_EQ(CPUClocks, (Texts{"0", "612", "714", "816", "918", "1020", "1122", "1224", "1326",
+                                "1428", "1581", "1683", "1785"}));
+    EXPECT_EQ(GPUClocks, (Texts{"0", "76", "153", "230", "307", "384", "460", "537", "614", "691",
+                                "768", "844", "921"}));
+    EXPECT_EQ(MEMClocks, (Texts{"0", "665", "800", "1065", "1331", "1600"}));
+}
+
 TEST_F(ModuleTest, StateFollowsTheProcessAndThenTheProgramFile) {
     const auto states = [] {
         std::vector<HzcState> found;

@@ -4,6 +4,8 @@
 
 #include <hud/elm/highlight.hpp>
 
+#include <set>
+
 namespace {
 
 using namespace hud::elm;
@@ -186,6 +188,17 @@ TEST_F(HighlightPictureTest, BorderPartlyOutsideThePanelShowsTheRest) {
     EXPECT_EQ(boundsOf(picture, [](u16 pixel) { return pixel == 0xF000; }), (Rect{2, 1, 50, 30}));
     EXPECT_EQ(picture.at(20, 0), picture.at(55, 34));
     EXPECT_EQ(picture.at(0, 20), picture.at(55, 34));
+}
+
+TEST_F(HighlightPictureTest, BorderPulsesFromFrameToFrame) {
+    element.setBoundaries(100, 100, 50, 30);
+    // A third of a pulse: enough to change the colour, wherever in the pulse it begins.
+    std::set<u16> colors;
+    for (int frame = 0; frame < 21; ++frame) {
+        const Rect drawn = border();
+        colors.insert(picture.at(drawn.x, drawn.y));
+    }
+    EXPECT_GT(colors.size(), 1);
 }
 
 TEST_F(HighlightPictureTest, ShakeDisplacesTheBorderItsWayAndThenEnds) {
